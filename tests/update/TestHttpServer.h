@@ -8,6 +8,10 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -36,19 +40,64 @@ struct LoggedRequest {
     QMap<QByteArray, QByteArray> headers; // names lower-cased
 };
 
+// A self-signed certificate for 127.0.0.1, valid from 2000 to 9999, and its key.
+inline const char kTestCertificate[] = "-----BEGIN CERTIFICATE-----\n"
+                                       "MIIBTjCB9qADAgECAhR4ouA2oeJoRsbeu8xVKsvlXlDK9zAKBggqhkjOPQQDAjAU\n"
+                                       "MRIwEAYDVQQDDAkxMjcuMC4wLjEwIBcNMDAwMTAxMDAwMDAwWhgPOTk5OTEyMzEy\n"
+                                       "MzU5NTlaMBQxEjAQBgNVBAMMCTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49\n"
+                                       "AwEHA0IABAjLXvvz41Z2/rXFUPCFzmANYQVSRkWf36B2KDU2WGp084/y/DtwB7PD\n"
+                                       "/VXtlQkjigBb70wSQzFOC25dQGYmw8GjJDAiMA8GA1UdEwEB/wQFMAMBAf8wDwYD\n"
+                                       "VR0RBAgwBocEfwAAATAKBggqhkjOPQQDAgNHADBEAiAeH6q69IYCQLLYXneTaPoU\n"
+                                       "Nm5rA8Qs0EtjQzDM7iQOWAIgWvWk+ZW5sZzYWZ1Iv+fbr5L36xNLVpR87aB4fNFB\n"
+                                       "XZM=\n"
+                                       "-----END CERTIFICATE-----\n";
+inline const char kTestKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                               "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgxe4Rdkk3FfvcjMrC\n"
+                               "jOmNXPewykoTJ+ghQ6oFl1S3Qc2hRANCAAQIy1778+NWdv61xVDwhc5gDWEFUkZF\n"
+                               "n9+gdig1NlhqdPOP8vw7cAezw/1V7ZUJI4oAW+9MEkMxTgtuXUBmJsPB\n"
+                               "-----END PRIVATE KEY-----\n";
+
+// Clients of this process trust the test certificate for the life of the object.
+class ScopedTrustedTestCertificate {
+  public:
+    ScopedTrustedTestCertificate() {
+        QSslConfiguration trusting = previous_;
+        trusting.addCaCertificate(QSslCertificate(QByteArray(kTestCertificate)));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~ScopedTrustedTestCertificate() { QSslConfiguration::setDefaultConfiguration(previous_); }
+
+  private:
+    QSslConfiguration previous_ = QSslConfiguration::defaultConfiguration();
+};
+
 class TestHttpServer : public QObject {
   public:
-    TestHttpServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection())
+    // Plain HTTP, or with `tls` HTTPS under the test certificate.
+    explicit TestHttpServer(bool tls = false) : tls_(tls) {
+        if (tls) {
+            auto* secure = new QSslServer(this);
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(QByteArray(kTestCertificate)));
+            config.setPrivateKey(QSslKey(QByteArray(kTestKey), QSsl::Ec));
+            secure->setSslConfiguration(config);
+            server_ = secure;
+        } else {
+            server_ = new QTcpServer(this);
+        }
+        server_->listen(QHostAddress::LocalHost, 0);
+        const auto serve = [this] {
+            while (QTcpSocket* socket = server_->nextPendingConnection())
                 Serve(socket);
-        });
+        };
+        connect(server_, &QTcpServer::newConnection, this, serve);
+        // An encrypted connection is pending once its handshake is over.
+        connect(server_, &QTcpServer::pendingConnectionAvailable, this, serve);
     }
 
-    quint16 Port() const { return server_.serverPort(); }
+    quint16 Port() const { return server_->serverPort(); }
     QString Url(const QString& path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(Port()).arg(path);
     }
     void Route(const QByteArray& path, CannedResponse response) { routes_[path] = std::move(response); }
     const std::vector<LoggedRequest>& Requests() const { return requests_; }
@@ -132,7 +181,8 @@ class TestHttpServer : public QObject {
         });
     }
 
-    QTcpServer server_;
+    bool tls_;
+    QTcpServer* server_;
     QMap<QByteArray, CannedResponse> routes_;
     QMap<QTcpSocket*, QByteArray> pending_;
     std::vector<LoggedRequest> requests_;
